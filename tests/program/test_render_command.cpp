@@ -1,6 +1,7 @@
 // The command-line renderer, run as the program itself with no display in its environment.
 #include "animation/RenderLock.h"
 #include "support/Files.h"
+#include "support/TileServer.h"
 
 #include <QtTest>
 #include <csignal>
@@ -47,9 +48,11 @@ class TestRenderCommand : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
     const QString harbour = "examples/harbour/harbour.wsr";
+    TileServer server, refusing; // the second answers 404 to everything
 
   private slots:
     void answers_data() {
+        refusing.answer(TileAnswer{0, 404});
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("says"); // in standard output or standard error
@@ -103,6 +106,34 @@ class TestRenderCommand : public QObject {
         QTest::newRow("another track")
             << QStringList{"--render", coast, "--track", "examples/flights/CREDITS"} << 2
             << "cannot read the track";
+        const QString flights = "examples/flights/flights.wsr", tiles = server.tileTemplate();
+        const QStringList small{"--render",     flights,
+                                "--size",       "160x90",
+                                "--frame",      "99",
+                                "--output",     dir.filePath("t.png"),
+                                "--tile-cache", dir.filePath("tiles")};
+        QTest::newRow("world map") << small.mid(0, 8) << 0 << "wrote frame 99";
+        QTest::newRow("tiles from a server not agreed to")
+            << small + QStringList{"--tile-url", tiles} << 2 << "--allow-host 127.0.0.1";
+        QTest::newRow("tiles from a server agreed to")
+            << small + QStringList{"--tile-url", tiles, "--allow-host", "127.0.0.1"} << 0 << "wrote frame 99";
+        QTest::newRow("offline, the cache cold")
+            << QStringList{"--render",           flights,        "--output",
+                           dir.filePath("cold"), "--tile-cache", dir.filePath("cold"),
+                           "--tile-url",         tiles,          "--offline"}
+            << 2 << "cannot draw the map: the tile " + server.url() + "/";
+        QTest::newRow("a tile the server refuses")
+            << small + QStringList{"--tile-url", refusing.tileTemplate(), "--allow-host", "127.0.0.1"} << 2
+            << "404";
+        QTest::newRow("a password in the tile address")
+            << small + QStringList{"--tile-url", "http://me:secret@127.0.0.1/{z}/{x}/{y}.png"} << 2
+            << "may not hold a user name or password";
+        QTest::newRow("tiles by ftp") << small + QStringList{"--tile-url", "ftp://127.0.0.1/{z}/{x}/{y}.png"}
+                                      << 2 << "must begin with https:// or http://";
+        QTest::newRow("no such package")
+            << small + QStringList{"--mbtiles", "no/such.mbtiles"} << 2 << "could not be opened";
+        QTest::newRow("unknown map source")
+            << small + QStringList{"--map-source", "atlas"} << 1 << "unknown map source \"atlas\"";
         QTest::newRow("frame with another track")
             << QStringList{"--render", coast, "--track",  walk,
                            "--frame",  "9",   "--output", dir.filePath("c.png")}
